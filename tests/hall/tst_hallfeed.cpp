@@ -3,6 +3,8 @@
 #include "hall/hallfeed.h"
 #include "hall/hallpages.h"
 #include "hall/hallschedule.h"
+#include "hall/hallservicesettings.h"
+#include "hall/joincode.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
@@ -11,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+
+using StoredValues = QMap<QString, QString>;
 #include <unistd.h>
 
 namespace {
@@ -586,6 +590,84 @@ private slots:
             feed.receive(topic("1", "log"), header(game, "Lions", "Tigers"));
         QCOMPARE(QDir(folder.filePath(u"1"_qs)).entryList({u"*.jsonl"_qs}).size(), 2);
         QVERIFY(feed.refusedCount() >= 4);
+    }
+
+    void joinCodesReadBackOrSayWhy_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("why"); // empty: it reads, and writes back the same
+        const QString ca = QString(64, u'a');
+        QTest::newRow("court and name")
+            << u"corvella-hall://3:Ab12Cd34@hall.local:1884/cup?ca="_qs + ca + u"&web=8081"_qs
+            << QString();
+        QTest::newRow("court with a space, v6 host")
+            << u"corvella-hall://Court%202:Ab12Cd34@[fe80::1]:1884/cup?ca="_qs + ca + u"&web=80"_qs
+            << QString();
+        QTest::newRow("another scheme")
+            << u"mqtts://3:Ab12Cd34@hall.local:1884/cup?ca="_qs + ca + u"&web=80"_qs
+            << u"corvella-hall://"_qs;
+        QTest::newRow("no password")
+            << u"corvella-hall://3@hall.local:1884/cup?ca="_qs + ca + u"&web=80"_qs
+            << u"no password"_qs;
+        QTest::newRow("no port") << u"corvella-hall://3:Ab12Cd34@hall.local/cup?ca="_qs + ca +
+                                        u"&web=80"_qs
+                                 << u"no broker"_qs;
+        QTest::newRow("short fingerprint")
+            << u"corvella-hall://3:Ab12Cd34@hall.local:1884/cup?ca=abc&web=80"_qs << u"SHA-256"_qs;
+        QTest::newRow("no web port")
+            << u"corvella-hall://3:Ab12Cd34@hall.local:1884/cup?ca="_qs + ca << u"\"web\""_qs;
+        QTest::newRow("a wildcard venue")
+            << u"corvella-hall://3:Ab12Cd34@hall.local:1884/%23?ca="_qs + ca + u"&web=80"_qs
+            << u"venue"_qs;
+    }
+    void joinCodesReadBackOrSayWhy()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, why);
+        QString said;
+        const std::optional<JoinCode> code = JoinCode::parse(text, &said);
+        if (!why.isEmpty()) {
+            QVERIFY(!code);
+            QVERIFY2(said.contains(why), qPrintable(said));
+            return;
+        }
+        QVERIFY2(code, qPrintable(said));
+        QCOMPARE(JoinCode::parse(code->text(), &said), code);
+        QCOMPARE(code->password, u"Ab12Cd34"_qs);
+        QCOMPARE(code->venue, u"cup"_qs);
+    }
+
+    // A board and a hall share a settings file; a hall set up before its
+    // own group keeps the board's keys.
+    void theHallsSettingsFallBackOnTheBoards_data()
+    {
+        QTest::addColumn<StoredValues>("stored");
+        QTest::addColumn<QString>("broker");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<int>("webPort");
+        QTest::newRow("nothing: its own broker")
+            << StoredValues{} << QString() << u"hall"_qs << 8080;
+        QTest::newRow("a hall of before")
+            << StoredValues{{u"HallSettings/Broker"_qs, u"hall.local:8883"_qs},
+                            {u"HallSettings/User"_qs, u"hall"_qs},
+                            {u"WebSettings/WebPort"_qs, u"8081"_qs}}
+            << u"hall.local:8883"_qs << u"hall"_qs << 8081;
+        QTest::newRow("a board and a hall on one computer")
+            << StoredValues{{u"HallSettings/Broker"_qs, u"127.0.0.1:1884"_qs},
+                            {u"HallSettings/User"_qs, u"cup-1"_qs},
+                            {u"HallServiceSettings/Broker"_qs, QString()},
+                            {u"HallServiceSettings/User"_qs, QString()},
+                            {u"HallServiceSettings/WebPort"_qs, u"8090"_qs}}
+            << QString() << u"hall"_qs << 8090;
+    }
+    void theHallsSettingsFallBackOnTheBoards()
+    {
+        QFETCH(StoredValues, stored);
+        const HallServiceSettings settings = HallServiceSettings::from(stored);
+        QTEST(settings.broker, "broker");
+        QTEST(settings.user, "user");
+        QTEST(settings.webPort, "webPort");
+        QCOMPARE(HallServiceSettings::from(settings.toStored()).broker, settings.broker);
     }
 };
 

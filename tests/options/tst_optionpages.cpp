@@ -4,6 +4,7 @@
 #include "options/colorpage.h"
 #include "options/gamepage.h"
 #include "options/generalpage.h"
+#include "options/hallpage.h"
 #include "options/keyboardpage.h"
 #include "options/keyspage.h"
 #include "options/networkpage.h"
@@ -19,10 +20,12 @@
 #include "teams/teamlibrary.h"
 #include "tests/support/fakes.h"
 #include "tests/support/testenv.h"
+#include "web/httpfront.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -731,6 +734,62 @@ private slots:
         QCOMPARE(pageShown(options)->findChild<QLabel *>(QStringLiteral("lblHallState"))->text(),
                  u"Connected to hall.local:1883"_qs);
         QTRY_VERIFY(ca->hasFocus());
+    }
+
+    // A join code is checked against the hall it names before Ok: the
+    // hall's authority must match the code's fingerprint.
+    void theHallPageJoinsWithACode_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("says");
+        QTest::addColumn<bool>("joined");
+        QTest::newRow("the hall that gave it")
+            << u"right"_qs << u"Joined: court 3 of cup"_qs << true;
+        QTest::newRow("another hall") << u"wrong"_qs << u"does not match"_qs << false;
+        QTest::newRow("no hall there") << u"closed"_qs << u"cannot be reached"_qs << false;
+        QTest::newRow("not a code") << u"http://hall.local/"_qs << u"corvella-hall://"_qs << false;
+    }
+    void theHallPageJoinsWithACode()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, says);
+        QFETCH(bool, joined);
+        const QByteArray der = "a certificate of the hall's own";
+        HttpFront hall;
+        QVERIFY(hall.listen(QHostAddress::LocalHost, 0));
+        hall.setHandler([&der](const HttpFront::Request &) {
+            HttpFront::Answer answer;
+            answer.body =
+                "-----BEGIN CERTIFICATE-----\n" + der.toBase64() + "\n-----END CERTIFICATE-----\n";
+            return answer;
+        });
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+        const quint16 closedPort = closed.serverPort();
+        closed.close();
+        const QString right =
+            QString::fromLatin1(QCryptographicHash::hash(der, QCryptographicHash::Sha256).toHex());
+        if (code != u"http://hall.local/"_qs)
+            code = u"corvella-hall://3:Pw3456789@127.0.0.1:1884/cup?ca=%1&web=%2"_qs
+                       .arg(code == u"wrong"_qs ? QString(64, u'0') : right)
+                       .arg(code == u"closed"_qs ? closedPort : hall.serverPort());
+        const OptionsServices services{dialogs, {}, [] { return defaultSettings(); }};
+        HallPage page(services);
+        page.load(defaultSettings());
+        auto *field = page.findChild<QLineEdit *>(u"edtHallJoinCode"_qs);
+        QTest::keyClicks(field, code);
+        QTest::keyClick(field, Qt::Key_Return);
+        const auto *state = page.findChild<QLabel *>(u"lblHallJoinState"_qs);
+        QTRY_VERIFY2_WITH_TIMEOUT(state->text().contains(says), qPrintable(state->text()), 10000);
+        Settings stored = defaultSettings();
+        page.store(stored);
+        QCOMPARE(page.refusal().reason.isEmpty(), joined);
+        QCOMPARE(stored.HallBroker, joined ? u"127.0.0.1:1884"_qs : QString());
+        if (joined) {
+            QCOMPARE(stored.HallUser, u"cup-3"_qs);
+            QCOMPARE(stored.HallPassword, u"Pw3456789"_qs);
+            QVERIFY(QFile::exists(stored.HallCaFile));
+        }
     }
 
     // A team file whose names are longer than the library keeps: the page
